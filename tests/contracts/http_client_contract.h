@@ -1,5 +1,7 @@
 #pragma once
 
+// The tests of the contract stand here: one file of a program includes this and names its adapters.
+
 #include "base/event_loop.h"
 #include "base/platform_error.h"
 #include "platform/http_client.h"
@@ -159,11 +161,18 @@ TEST_P(HTTPClientContract, NobodyThereIsAnError) {
 
 TEST_P(HTTPClientContract, SpeaksHTTPOnly) {
     for (const auto* url : {"https://127.0.0.1:1/", "file:///etc/hostname", "ftp://127.0.0.1/", "gopher://127.0.0.1/",
-                            "", "http://", "http://127.0.0.1:1/\r\nX-Odd: 1", "http://user@127.0.0.1/"}) {
+                            "", "http://", "http://127.0.0.1:1/\r\nX-Odd: 1"}) {
         auto sent = request();
         sent.url = url;
         EXPECT_EQ(failure(sent), "failed") << url;
     }
+}
+
+TEST_P(HTTPClientContract, GivesNoCredentialsOfItsOwn) {
+    auto sent = request();
+    sent.url = "http://user:password@127.0.0.1:" + std::to_string(server.port()) + "/";
+    EXPECT_EQ(failure(sent), "failed");
+    EXPECT_TRUE(server.received().empty());
 }
 
 TEST_P(HTTPClientContract, LineBreaksCanNotAddToTheRequest) {
